@@ -13,6 +13,7 @@
 #include "classroom/Classroom.h"
 #include "classroom/Server.h"
 #include "core/results/ResultsStore.h"
+#include "core/results/StoreLocation.h"
 #include "core/storage/TerminalText.h"
 #include "tool/Commands.h"
 #include "tool/Files.h"
@@ -80,7 +81,8 @@ int ServeCommand(TToolContext& context) {
     return ExitTrouble;
   }
   const std::string folder = fs::path(testPath).parent_path().string();
-  TOpenedStore opened = OpenResultsStore(folder.empty() ? std::string(".") : folder);
+  TOpenedStore opened =
+      OpenStoreAt(arguments.Value("--store").value_or(""), folder.empty() ? std::string(".") : folder);
   for (const std::string& notice : opened.Notices) Report(context.Err, TerminalText(notice));
 
   // SIGINT and SIGTERM end the server through a thread that waits for them,
@@ -159,7 +161,7 @@ int ServeCommand(TToolContext& context) {
 
 TCommand ServeCommandEntry() {
   return {"serve",
-          "TEST [--port N] [--bind ADDRESS] [--room CODE]",
+          "TEST [--port N] [--bind ADDRESS] [--room CODE] [--store URL]",
           "run a test for the browsers of a classroom",
           "Serves TEST to the browsers of a classroom until Ctrl+C. Prints the addresses to\n"
           "type and a room code; students open the address, type the code and their name, and\n"
@@ -169,8 +171,11 @@ TCommand ServeCommandEntry() {
           "  --port N        listen on port N (0: any free port; default 8080)\n"
           "  --bind ADDRESS  listen on ADDRESS only (default 0.0.0.0, every IPv4 address)\n"
           "  --room CODE     continue the room CODE of an earlier session (after a crash or\n"
-          "                  restart): its unfinished attempts resume where they were saved\n",
-          {"--port=", "--bind=", "--room="},
+          "                  restart): its unfinished attempts resume where they were saved\n"
+          "  --store URL     store answers and attempts in the PostgreSQL database at URL\n"
+          "                  (postgresql://user:password@host:port/database) instead of\n"
+          "                  TEST's folder; the servers of several rooms may share one\n",
+          {"--port=", "--bind=", "--room=", "--store="},
           1,
           1,
           ServeCommand};
