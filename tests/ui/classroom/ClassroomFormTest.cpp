@@ -1,6 +1,7 @@
 #include <httplib.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <memory>
 
@@ -9,11 +10,15 @@
 #include "core/model/TestSettings.h"
 #include "core/results/ResultsStore.h"
 #include "core/storage/IniStore.h"
+#include "core/storage/IoError.h"
+#include "support/PostgresStore.h"
 #include "support/Questions.h"
 #include "support/WindowAudit.h"
 #include "ui/classroom/ClassroomForm.h"
 #include "ui/maker/MainForm.h"
 #include "ui/platform/HelpViewer.h"
+#include "ui/platform/StoreSetting.h"
+#include "ui/results/ResultsForm.h"
 
 using ClassroomFixture::Field;
 
@@ -51,6 +56,9 @@ public:
 class ClassroomFormTest : public MakerFixture {
 protected:
   void SetUp() override {
+    // The saved results store is the test's own, empty at first.
+    SavedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", Dir.File("config").c_str());
     const std::string path = Dir.File("CLASS.QWT");
     WriteTest(path, {.Description = "Class quiz"},
               {MakeQuestion("One", {"yes", "no"}, "A"), MakeQuestion("Two", {"yes", "no"}, "B")});
@@ -59,6 +67,7 @@ protected:
     ASSERT_TRUE(Form);
     Browser = std::make_unique<TBrowser>(Form->Port());
   }
+  void TearDown() override { qputenv("XDG_CONFIG_HOME", SavedConfig); }
 
   std::unique_ptr<TClassroomForm> Open(int port) {
     auto form = std::make_unique<TClassroomForm>(Globals, TClassroomPlace{"127.0.0.1", port});
@@ -80,6 +89,20 @@ protected:
                           QStringLiteral("1 student is still answering. ") + question, answer);
   }
 
+  // Types location into the Results store field and presses Use.
+  void UseStore(const std::string& location) {
+    Child<QLineEdit>(*Form, "StoreEdit")->setText(QString::fromStdString(location));
+    Click(*Form, "UseStoreButton");
+  }
+  QString StoreShown() const { return Child<QLabel>(*Form, "StoreLabel")->text(); }
+  // A class of one: Ann joins, answers both questions rightly and finishes.
+  void AnnTakesTheTest() {
+    ASSERT_EQ(Browser->AnswerRightly(Browser->Join(*Form, "Ann")), 200);
+    ASSERT_EQ(Browser->AnswerRightly(Browser->Post("/api/go", "position=1").second), 200);
+    ASSERT_EQ(Browser->Post("/api/finish", "").first, 200);
+  }
+
+  QByteArray SavedConfig;
   std::unique_ptr<TClassroomForm> Form;
   std::unique_ptr<TBrowser> Browser;
 };
@@ -177,4 +200,73 @@ TEST_F(ClassroomFormTest, TheMakerOpensTheClassroomOnceAndAsksBeforeClosingOnACl
   EXPECT_TRUE(maker.close());
   EXPECT_EQ(Stored().size(), 1u);
   EXPECT_EQ(browser.Post("/api/go", "position=0").first, 0);  // nobody listens any more
+}
+
+TEST_F(ClassroomFormTest, AStoreThatCannotBeOpenedIsNamedWithoutItsPasswordAndChangesNothing) {
+  const QString before = StoreShown();
+  EXPECT_TRUE(before.endsWith(QStringLiteral("Results.sqlite")));
+  const std::string refused = "postgresql://ann:secret@127.0.0.1:1/school";
+  QString message;
+  try {
+    OpenStoreAt(refused, Dir.Path().string());
+  } catch (const TIoError& error) {
+    message = FromSystemText(error.what());
+  }
+  EXPECT_TRUE(message.contains(QStringLiteral("127.0.0.1:1")));
+  EXPECT_FALSE(message.contains(QStringLiteral("secret")));
+  Dialogs.ExpectMessage(TMessageKind::Error, message);
+  UseStore(refused);
+
+  EXPECT_EQ(StoreShown(), before);
+  EXPECT_EQ(SavedResultsStore(), QString());
+  AnnTakesTheTest();
+  EXPECT_EQ(Stored().size(), 1u);
+  // Once a student has joined, the session keeps its store.
+  ASSERT_TRUE(WaitUntil([&] { return !Child<QPushButton>(*Form, "UseStoreButton")->isEnabled(); }));
+
+  // A saved store that is down: the next classroom says so and runs on the
+  // test folder's store rather than not at all.
+  SaveResultsStore(QString::fromStdString(refused));
+  Dialogs.ExpectMessage(
+      TMessageKind::Error,
+      message + QStringLiteral("\rThis session stores into the test folder's Results.sqlite "
+                               "until another store is used."));
+  const auto next = Open(0);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(Child<QLabel>(*next, "StoreLabel")->text(), before);
+  EXPECT_EQ(Child<QLineEdit>(*next, "StoreEdit")->text(),
+            QStringLiteral("postgresql://ann@127.0.0.1:1/school"));
+
+  // The Results window reports it too and shows nothing rather than another store.
+  Dialogs.ExpectMessage(TMessageKind::Error, message);
+  const TResultsForm results(Globals);
+  EXPECT_FALSE(Child<QTableWidget>(results, "AttemptsGrid")->isEnabled());
+}
+
+TEST_F(ClassroomFormTest, UsingAPostgresStoreSendsTheClassAttemptsThereAndKeepsItForTheNextSession) {
+  if (TestPostgres::ServerUrl().empty()) {
+    if (TestPostgres::UnderCi()) FAIL() << "QUIZWELL_TEST_POSTGRES is not set";
+    GTEST_SKIP() << "no PostgreSQL server: run through tests/postgres/with-postgres.sh";
+  }
+  const TestPostgres::TSchema schema;
+  UseStore(schema.Url());
+  EXPECT_EQ(StoreShown(),
+            QStringLiteral("Results go to %1").arg(FromUtf8(Postgres::ShownName(schema.Url()))));
+  EXPECT_EQ(SavedResultsStore(), QString::fromStdString(schema.Url()));
+
+  AnnTakesTheTest();
+  const auto stored = OpenStoreAt(schema.Url(), Dir.Path().string()).Store->Attempts({});
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].Student, "Ann");
+  EXPECT_EQ(stored[0].Right, 2);
+  EXPECT_TRUE(Stored().empty());
+  const TResultsForm results(Globals);
+  const QTableWidget* grid = Child<QTableWidget>(results, "AttemptsGrid");
+  ASSERT_EQ(grid->rowCount(), 1);
+  EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("Ann"));
+
+  // The next classroom opens on the saved store.
+  const auto next = Open(0);
+  ASSERT_TRUE(next);
+  EXPECT_EQ(Child<QLineEdit>(*next, "StoreEdit")->text(), FromUtf8(Postgres::ShownName(schema.Url())));
 }
